@@ -2,14 +2,20 @@
 // started by the test: the site arrives whole, a target that came with the
 // document and a host seen for the first time are each asked about once,
 // "Publish again" then sends nothing, and a changed host key is refused
-// without a question that could let it through.
+// without a question that could let it through. Also the upload group's
+// fields: a pasted address, what the document keeps, and every language.
 
 #include "ui/UploadDlg.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,8 +28,14 @@
 #include "project/UploadTrust.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/ui/AppFont.h"
+#include "tests/ui/CaptionCheck.h"
+#include "tests/ui/DarkPalette.h"
+#include "tests/ui/KeyboardCheck.h"
 #include "tests/ui/WhenModal.h"
+#include "ui/Contrast.h"
 #include "ui/PublishDlg.h"
+#include "ui/Translations.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -183,6 +195,96 @@ TEST_F(UploadDlgTest, AChangedHostKeyIsRefusedWithoutAQuestion) {
   ASSERT_EQ(Shown.size(), 1);
   EXPECT_TRUE(Shown[0].startsWith("The key of [127.0.0.1]:")) << Shown[0].toStdString();
   EXPECT_EQ(ReadFileBytes(KnownHosts()), Elsewhere);
+}
+
+// The upload group's fields without a server: what a pasted address fills,
+// what the document keeps, and the group in every language.
+class UploadFieldsTest : public ::testing::Test {
+ protected:
+  UploadFieldsTest() : PlatformScope(Fake) { Doc.Style().ResetToDefaults(); }
+  TFakePlatform Fake;
+  TScopedPlatform PlatformScope;
+  TTempFolder Temp;
+  TEventList Doc;
+};
+
+TEST_F(UploadFieldsTest, APastedAddressFillsTheFieldsAndTheDocumentKeepsNoSecret) {
+  TfrmPublish Dialog(nullptr, Doc, Temp / "club.qby");
+  EXPECT_FALSE(Dialog.grpUpload->isChecked()) << "a document without a target";
+  Dialog.grpUpload->setChecked(true);
+  QApplication::clipboard()->setText("sftp://ann%40choir@example.org:2222/~/public_html/");
+  Dialog.edtServer->paste();
+  EXPECT_EQ(Dialog.cbxProtocol->currentIndex(), 0);
+  EXPECT_EQ(Dialog.edtServer->text(), "example.org:2222");
+  EXPECT_EQ(Dialog.edtUser->text(), "ann@choir");
+  EXPECT_EQ(Dialog.edtRemoteFolder->text(), "~/public_html/");
+  Dialog.edtPassword->setText("Sesame-42");
+  Dialog.chkKeepPassword->setChecked(true);
+  Dialog.StoreToDocument();
+  EXPECT_EQ(Doc.UploadAddress, "sftp://ann%40choir@example.org:2222/~/public_html/");
+  EXPECT_FALSE(Doc.UploadPlainFtp);
+  Doc.SaveToFile(Temp / "club.qby");
+  EXPECT_EQ(ReadFileBytes(Temp / "club.qby").find("Sesame"), std::string::npos);
+
+  // An address with a password fills nothing.
+  QApplication::clipboard()->setText("ftp://bob:secret@ftp.example.net/");
+  Dialog.edtServer->clear();
+  Dialog.edtServer->paste();
+  EXPECT_EQ(Dialog.cbxProtocol->currentIndex(), 0);
+  EXPECT_EQ(Dialog.edtUser->text(), "ann@choir");
+  EXPECT_THROW(Dialog.UploadRequest(), EQuillbayError);
+
+  // Plain FTP only when the user allows it, and then with its warning.
+  Dialog.show();
+  Dialog.edtServer->setText("ftp.example.net");
+  Dialog.cbxProtocol->setCurrentIndex(2);
+  EXPECT_TRUE(Dialog.chkPlainFtp->isVisible());
+  EXPECT_TRUE(Dialog.lblPlainFtpWarning->isVisible());
+  EXPECT_THROW(Dialog.UploadRequest(), EQuillbayError);
+  Dialog.chkPlainFtp->setChecked(true);
+  Dialog.StoreToDocument();
+  EXPECT_EQ(Doc.UploadAddress, "ftp://ann%40choir@ftp.example.net:21/~/public_html/");
+  EXPECT_TRUE(Doc.UploadPlainFtp);
+  Dialog.cbxProtocol->setCurrentIndex(1);
+  EXPECT_FALSE(Dialog.chkPlainFtp->isVisible());
+  Dialog.grpUpload->setChecked(false);
+  Dialog.StoreToDocument();
+  EXPECT_EQ(Doc.UploadAddress, "");
+  EXPECT_FALSE(Doc.UploadPlainFtp);
+}
+
+TEST_F(UploadFieldsTest, TheUploadFieldsHaveDistinctKeysAndWholeCaptionsInEveryLanguage) {
+  // A large font on a dark desktop; the dialog as large as it asks to be
+  // (the test's screen is smaller than a large font's users have).
+  const TScopedAppFontSize Large(14);
+  QApplication::setPalette(DarkPalette());
+  for (const QLocale& Locale : {QLocale::c(), QLocale("de_DE"), QLocale("es_ES"), QLocale("fr_FR"),
+                                QLocale("it_IT"), QLocale("nl_NL")}) {
+    InstallTranslations(Locale, {QUILLBAY_QM_DIR});
+    const std::string Language = Locale.name().toStdString();
+    TfrmPublish Dialog(nullptr, Doc, Temp / "club.qby");
+    Dialog.grpUpload->setChecked(true);
+    Dialog.cbxProtocol->setCurrentIndex(2);  // every field on show
+    // Cancel's key is Qt's own, the same in every dialog.
+    Dialog.btnCancel->hide();
+    Dialog.show();
+    Dialog.resize(Dialog.sizeHint());
+    QTest::qWait(10);
+    EXPECT_EQ(AccessKeyFaults(Dialog).join("; ").toStdString(), "") << Language;
+    EXPECT_EQ(CutCaptions(Dialog).join(", ").toStdString(), "") << Language;
+    const QPalette Warning = Dialog.lblPlainFtpWarning->palette();
+    EXPECT_GE(ContrastRatio(Warning.color(QPalette::WindowText), Warning.color(QPalette::Window)),
+              ReadableContrast)
+        << Language;
+    TfrmUploadPassword Password(nullptr, "sftp://ann@example.org:22/", QString(), QString());
+    Password.findChild<QDialogButtonBox*>()->hide();  // Qt's own OK and Cancel
+    Password.show();
+    QTest::qWait(10);
+    EXPECT_EQ(AccessKeyFaults(Password).join("; ").toStdString(), "") << Language;
+    EXPECT_EQ(CutCaptions(Password).join(", ").toStdString(), "") << Language;
+  }
+  RemoveTranslations();
+  QApplication::setPalette(QPalette());
 }
 
 }  // namespace
