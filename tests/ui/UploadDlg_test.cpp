@@ -119,6 +119,23 @@ TEST_F(UploadDlgTest, PublishUploadsOnceAskedAndPublishAgainSendsNothing) {
   EXPECT_EQ(ReadFolder(Server.Root() + "/club"), Site);
 }
 
+TEST_F(UploadDlgTest, TestConnectionLogsInAndListsTheFolder) {
+  fs::create_directories(Server.Root() + "/club/old");
+  WriteFileBytes(Server.Root() + "/club/notes.txt", "mine");
+  Doc.UploadAddress = Server.Address("club");
+  TfrmPublish Dialog(nullptr, Doc, Temp / "club.qby");
+  TMessageAnswers Answers({
+      [](QMessageBox& Box) { Click(Box, "&Trust this server"); },
+      [](QMessageBox& Box) { Box.button(QMessageBox::Ok)->click(); },
+  });
+  Dialog.btnTestConnection->click();
+  ASSERT_EQ(Answers.Texts.size(), 2) << Answers.Texts.join("\n").toStdString();
+  EXPECT_EQ(Answers.Texts[1].toStdString(), "Connected to " +
+                                                ParseUploadAddress(Doc.UploadAddress).Display() +
+                                                ": the login works and the folder holds 2 entries.");
+  EXPECT_FALSE(UploadTargetTrusted(Doc.UploadAddress)) << "a test uploads nothing, so it asks nothing";
+}
+
 TEST_F(UploadDlgTest, AChangedHostKeyIsRefusedWithoutAQuestion) {
   Doc.UploadAddress = Server.Address("club");
   TrustUploadTarget(UploadAddressText(ParseUploadAddress(Doc.UploadAddress)));
@@ -249,6 +266,20 @@ TEST_F(UploadFieldsTest, APastedAddressFillsTheFieldsAndTheDocumentKeepsNoSecret
   Dialog.StoreToDocument();
   EXPECT_EQ(Doc.UploadAddress, "");
   EXPECT_FALSE(Doc.UploadPlainFtp);
+}
+
+TEST_F(UploadFieldsTest, ADocumentAddressWithAPasswordShowsNothingAndIsRefused) {
+  Doc.UploadAddress = "sftp://ann:Sesame-42@example.org/var/www/";
+  TfrmPublish Dialog(nullptr, Doc, Temp / "club.qby");
+  for (const QLineEdit* Edit : Dialog.findChildren<QLineEdit*>())
+    EXPECT_FALSE(Edit->text().contains("Sesame")) << Edit->objectName().toStdString();
+  try {
+    Dialog.UploadRequest();
+    ADD_FAILURE() << "accepted";
+  } catch (const EQuillbayError& Error) {
+    EXPECT_NE(std::string(Error.what()).find("holds a password"), std::string::npos) << Error.what();
+    EXPECT_EQ(std::string(Error.what()).find("Sesame"), std::string::npos) << Error.what();
+  }
 }
 
 TEST_F(UploadFieldsTest, TheUploadFieldsHaveDistinctKeysAndWholeCaptionsInEveryLanguage) {
