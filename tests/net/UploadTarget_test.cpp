@@ -41,6 +41,44 @@ TEST(UploadTargetTest, AddressesAreTakenApart) {
   }
 }
 
+// The parts as the window's fields hold them make the address the tool
+// takes, and that address reads back as the same target (RFC 3986's
+// percent-encoding for what a user name or folder may hold).
+TEST(UploadTargetTest, FieldsMakeAnAddressThatReadsBackTheSame) {
+  struct TCase {
+    TUploadScheme Scheme;
+    const char* Server;
+    const char* User;
+    const char* Folder;
+    const char* Address;
+  };
+  using S = TUploadScheme;
+  const TCase Cases[] = {
+      {S::Sftp, "example.org", "anna", "/var/www/club", "sftp://anna@example.org:22/var/www/club/"},
+      {S::Sftp, " example.org:2222 ", " anna ", "public_html", "sftp://anna@example.org:2222/~/public_html/"},
+      {S::Sftp, "example.org", "anna", "~/site/", "sftp://anna@example.org:22/~/site/"},
+      {S::Sftp, "example.org", "anna", "", "sftp://anna@example.org:22/~/"},
+      {S::Sftp, "[::1]:2022", "anna@choir", "/a b/100%", "sftp://anna%40choir@[::1]:2022/a%20b/100%25/"},
+      {S::Ftps, "ftp.example.org", "club", "htdocs", "ftps://club@ftp.example.org:21/htdocs/"},
+      {S::Ftps, "ftp.example.org:990", "club", "", "ftps://club@ftp.example.org:990/"},
+      {S::Ftp, "ftp.example.org", "club", "/", "ftp://club@ftp.example.org:21/"},
+  };
+  for (const TCase& Case : Cases) {
+    const TUploadTarget Target = UploadTargetOf(Case.Scheme, Case.Server, Case.User, Case.Folder);
+    EXPECT_EQ(UploadAddressText(Target), Case.Address);
+    const TUploadTarget Back = ParseUploadAddress(Case.Address);
+    EXPECT_EQ(Back.Display(), Target.Display()) << Case.Address;
+    EXPECT_EQ(Back.Protocol, Target.Protocol) << Case.Address;
+  }
+  EXPECT_EQ(UploadTargetOf(S::Ftps, "ftp.example.org:990", "club", "").Protocol,
+            TUploadProtocol::FtpImplicitTls);
+  EXPECT_TRUE(UploadTargetOf(S::Ftp, "ftp.example.org", "club", "").PlainFtpAsked);
+  for (const char* Server : {"", "ann:secret@example.org", "example.org:99999", "example.org/x"})
+    EXPECT_THROW(UploadTargetOf(S::Sftp, Server, "anna", "/"), EQuillbayError) << Server;
+  EXPECT_THROW(UploadTargetOf(S::Sftp, "example.org", "", "/"), EQuillbayError);
+  EXPECT_THROW(UploadTargetOf(S::Sftp, "example.org", "anna", "/www/../etc"), EQuillbayError);
+}
+
 TEST(UploadTargetTest, AddressesThatCannotBeTrustedAreRefused) {
   const char* Refused[] = {
       "sftp://anna:Secret-Word@example.org/www/",
